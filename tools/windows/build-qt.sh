@@ -75,6 +75,14 @@ fi
 integration=$qtbase/src/plugins/platforms/windows/qwindowsintegration.cpp
 sed -i 's/^#if QT_CONFIG(directwrite3)$/#if QT_CONFIG(directwrite3) \&\& QT_CONFIG(direct2d)/' "$integration"
 
+# Qt 6.8 keeps a DirectWrite font-file loader in the common font database
+# whenever DirectWrite is there, but defines its class only with Direct2D:
+# the member and the one line that resets it get the same guard as the class.
+fontdb=$qtbase/src/gui/text/windows/qwindowsfontdatabasebase
+for f in "${fontdb}_p.h" "$fontdb.cpp"; do
+  sed -i '/^#if QT_CONFIG(directwrite)$/{N;s/^\(#if QT_CONFIG(directwrite)\)\(\n *\(mutable std::unique_ptr<QCustomFontFileLoader>\|m_fontFileLoader.reset(nullptr)\)\)/\1 \&\& QT_CONFIG(direct2d)\2/}' "$f"
+done
+
 # 2. Configure: only what the game uses. Everything Qt can take from the
 #    system is taken from its own bundled copy, so the build does not depend
 #    on what the build machine has installed for Linux.
